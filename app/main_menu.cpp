@@ -107,6 +107,9 @@ void Form1::showView(View view)
     if (view == View::Menu) {
         const auto selected = std::ranges::find_if(Option1, &OptionButton::isChecked);
         (selected != Option1.end() ? *selected : Option1.first())->setFocus();
+    } else if (QWidget *option = focusWidget()) {
+        // A hidden option would otherwise keep the focus, and Space would select it unseen.
+        option->clearFocus();
     }
 }
 

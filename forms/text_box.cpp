@@ -1,31 +1,16 @@
 #include "forms/text_box.h"
 
-#include <QValidator>
-
 namespace forms {
 namespace {
 
-// QLineEdit's own length limit counts UTF-16 units, and so cuts an emoji in half.
-class OneCharacter : public QValidator
+/// The character to keep of a text that has just been edited.
+QString oneCharacterOf(const QString &text, int cursor)
 {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &text, int &cursor) const override
-    {
-        if (text.isEmpty())
-            return Acceptable;
-
-        const int firstLength = text.front().isHighSurrogate() ? 2 : 1;
-        // Whatever follows the cursor was in the box before, and is not to be pushed out.
-        if (text.size() > firstLength && cursor < text.size())
-            return Invalid;
-
-        text.truncate(firstLength);
-        cursor = std::min(cursor, firstLength);
-        return text.isValidUtf16() ? Acceptable : Invalid;
-    }
-};
+    // Whatever follows the cursor was in the box before, and is not to be pushed out.
+    const QString kept = cursor < text.size() ? text.sliced(cursor) : text;
+    const QString first = kept.left(!kept.isEmpty() && kept.front().isHighSurrogate() ? 2 : 1);
+    return first.isValidUtf16() ? first : QString();
+}
 
 } // namespace
 
@@ -35,8 +20,11 @@ TextBox::TextBox(QWidget *form, QStringView name, TwipRect place, const TextBoxL
     setObjectName(name);
     setGeometry(place.toPixels());
     setAlignment(Qt::AlignCenter);
-    setValidator(new OneCharacter(this));
     setLook(look);
+    // QLineEdit's length limit cuts an emoji in half, and so can its undo history under a
+    // validator. setText() does neither, and clears that history.
+    connect(this, &QLineEdit::textEdited, this,
+            [this] { setText(oneCharacterOf(text(), cursorPosition())); });
 }
 
 void TextBox::setLook(const TextBoxLook &look)

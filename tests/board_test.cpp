@@ -171,6 +171,17 @@ private slots:
         row(
             "pasted emoji", [] { Student::paste(u"😀😀"_s); }, u"😀");
         row(
+            "undo and redo of an emoji",
+            [] {
+                Student::type(u"б"_s);
+                Student::press(Qt::Key_Left, Qt::ShiftModifier);
+                Student::paste(u"😀"_s);
+                Student::press(Qt::Key_Z, Qt::ControlModifier);
+                Student::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                Student::press(Qt::Key_Delete);
+            },
+            u"😀");
+        row(
             "input method", [] { commitFromInputMethod(u"ёж"_s); }, u"ё");
         row(
             "half an emoji", [] { commitFromInputMethod(u"😀"_s.left(1)); }, u"");

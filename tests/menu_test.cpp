@@ -54,16 +54,17 @@ private slots:
         QVERIFY(Student::screen()->isMaximized());
         QCOMPARE(visibleControls(), menuView);
 
-        Student::click(u"Option1(0)");
         Student::click(u"Option1(2)");
+        Student::click(u"Option1(0)");
         // МЕНЮ appears under the pointer, and must not take the second click.
         Student::doubleClick(Student::find(button::help));
         QCOMPARE(visibleControls(), u"Image1 Image2 Image5 Image6 Label3 Label4 Label5");
         QVERIFY(Student::caption(u"Label4").contains(u"информатикой. Автор программы"));
 
+        Student::press(Qt::Key_Space);
         Student::click(button::closeHelp);
         QCOMPARE(visibleControls(), menuView);
-        QCOMPARE(selectedOption(), u"Option1(2)");
+        QCOMPARE(selectedOption(), u"Option1(0)");
     }
 
     void tabWalksTheOptionsWithoutSelecting()
