@@ -10,7 +10,7 @@ QuizScreen::QuizScreen(Модуль1 &shared, const Frame &frame)
     : Form(frame.name, frame.restoredSize)
     , m_shared(shared)
 {
-    new Picture(this, u"Image1", u":/assets/background.png",
+    new Picture(this, u"Image1", u":/assets/background.bmp",
                 rectAt(frame.background, {.width = 15375, .height = 11175}));
 
     m_exitButton = addButton({.name = u"Image2",

@@ -1,7 +1,6 @@
 #include "forms/dialogs.h"
 
 #include "forms/font.h"
-#include "forms/text_wrap.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -9,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <limits>
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int margin = 16;
 constexpr int fieldWidth = 360;
 constexpr int messageWidth = 480;
-constexpr int messageLines = 10;
+constexpr int mostMessageLines = 10;
 
 // Drawn here because the style's icon is a small bitmap, which blurs on a scaled display.
 class QuestionIcon : public QWidget
@@ -53,12 +53,31 @@ QLabel *plainLabel(const QString &text)
     return label;
 }
 
-QString fitMessage(const QString &text, const QFont &font)
+/// Breaks a text into lines, inside a word if need be.
+QStringList messageLinesOf(QString text)
 {
-    QStringList lines =
-        wrapText(text, font, messageWidth, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    if (lines.size() > messageLines)
-        lines = lines.first(messageLines - 2) << u"…"_s << lines.last();
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', QChar::LineSeparator);
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, QFont());
+    layout.setTextOption(option);
+
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(messageWidth);
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString fitMessage(const QString &text)
+{
+    QStringList lines = messageLinesOf(text);
+    if (lines.size() > mostMessageLines)
+        lines = lines.first(mostMessageLines - 2) << u"…"_s << lines.last();
     return lines.join(u'\n');
 }
 
@@ -115,7 +134,7 @@ Reply messageBox(QWidget *owner, const QString &text, const QString &title)
 {
     auto *content = new QHBoxLayout;
     content->addWidget(new QuestionIcon, 0, Qt::AlignTop);
-    content->addWidget(plainLabel(fitMessage(text, QFont())), 1);
+    content->addWidget(plainLabel(fitMessage(text)), 1);
 
     Dialog dialog(owner, title, content, u"Да"_s, u"Нет"_s);
     return dialog.exec() == QDialog::Accepted ? Reply::Yes : Reply::No;

@@ -1,9 +1,8 @@
 #include "forms/label.h"
 
-#include "forms/text_wrap.h"
-
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 namespace forms {
 namespace {
@@ -11,13 +10,36 @@ namespace {
 // Shares of the font's size.
 constexpr double scriptAscent = 0.86;
 constexpr double scriptLeftMargin = 0.35;
-constexpr double scriptBoldStroke = 0.028;
+constexpr double scriptBoldStroke = 0.026;
 
-QString withoutTrailingBlanks(QString line)
+// Qt's own wrapping also breaks at hyphens, and would drop half of a double surname.
+QStringList breakAtBlanks(const QString &text, const QFontMetricsF &metrics, double width)
 {
-    while (line.endsWith(u' '))
-        line.chop(1);
-    return line;
+    QStringList lines;
+    for (const QString &word : text.split(u' ')) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+// A path for each letter, since Qt fills many small paths far sooner than one long one.
+QList<QPainterPath> outlinesOf(const QString &text, const QFont &font)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    const QList<QPointF> advances =
+        face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics);
+
+    QList<QPainterPath> letters;
+    QPointF pen;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        letters << face.pathForGlyph(glyphs.at(i)).translated(pen);
+        pen += advances.at(i);
+    }
+    return letters;
 }
 
 } // namespace
@@ -56,12 +78,11 @@ void Label::paintLines(QPainter &painter) const
     const QRectF box = contentsRect();
     const QFontMetricsF metrics(font());
     double baseline = box.top() + metrics.ascent();
-    for (const QString &line :
-         wrapText(m_caption, font(), contentsRect().width(), QTextOption::WordWrap)) {
+    for (const QString &line : breakAtBlanks(m_caption, metrics, box.width())) {
         // A line below the box would show only the tops of its letters.
         if (baseline > box.bottom())
             break;
-        const double spare = box.width() - metrics.horizontalAdvance(withoutTrailingBlanks(line));
+        const double spare = box.width() - metrics.horizontalAdvance(line);
         const double indent = m_look.centred ? std::max(spare / 2, 0.0) : 0;
         painter.drawText(QPointF(box.left() + indent, baseline), line);
         baseline += metrics.lineSpacing();
@@ -69,25 +90,25 @@ void Label::paintLines(QPainter &painter) const
 }
 
 // Script fonts have very tall lines, swashes that overhang and no bold face, and Qt will not
-// embolden large text. So the letters are placed by their outlines and thickened by a stroke.
+// embolden large text. So the letters are placed by their outlines, and made bold by a stroke.
 void Label::paintScript(QPainter &painter) const
 {
     QFont regular = font();
     regular.setBold(false);
-    QPainterPath letters;
-    letters.addText(0, scriptAscent * regular.pixelSize(), regular, m_caption);
+    const QList<QPainterPath> letters = outlinesOf(m_caption, regular);
 
-    const double stroke = m_look.font.bold ? scriptBoldStroke * regular.pixelSize() : 0;
-    const QRectF ink = letters.boundingRect().adjusted(-stroke, 0, stroke, 0);
-    const double indent =
-        m_look.centred ? (width() - ink.width()) / 2 : scriptLeftMargin * regular.pixelSize();
-    letters.translate(indent - ink.left(), 0);
+    const double size = regular.pixelSize();
+    QRectF ink;
+    for (const QPainterPath &letter : letters)
+        ink |= letter.boundingRect();
+    const double indent = m_look.centred ? (width() - ink.width()) / 2 : scriptLeftMargin * size;
 
-    const QBrush brush = palette().windowText();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(letters, brush);
-    if (m_look.font.bold)
-        painter.strokePath(letters, {brush, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    painter.translate(indent - ink.left(), scriptAscent * size);
+    painter.setBrush(palette().windowText());
+    painter.setPen(m_look.font.bold ? QPen(painter.brush(), scriptBoldStroke * size) : Qt::NoPen);
+    for (const QPainterPath &letter : letters)
+        painter.drawPath(letter);
 }
 
 } // namespace forms

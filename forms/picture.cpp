@@ -1,5 +1,6 @@
 #include "forms/picture.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
@@ -12,9 +13,11 @@ namespace {
 
 QImage stretch(const QString &resource, QSize pixels)
 {
-    if (!resource.endsWith(u".svg"))
-        return QImage(resource, "png")
-            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!resource.endsWith(u".svg")) {
+        QImageReader reader(resource, "bmp");
+        reader.setAutoDetectImageFormat(false); // Detection would load every image plug-in.
+        return reader.read().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -47,6 +50,13 @@ Picture::Picture(QWidget *form, QStringView name, QStringView resource, TwipRect
 {
     setObjectName(name);
     setGeometry(place.toPixels());
+}
+
+// Queued, so that the work is done while the window manager is putting the window up.
+void Picture::showEvent(QShowEvent * /*event*/)
+{
+    QMetaObject::invokeMethod(
+        this, [this] { stretched(m_resource, size(), devicePixelRatio()); }, Qt::QueuedConnection);
 }
 
 void Picture::paintEvent(QPaintEvent * /*event*/)

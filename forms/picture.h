@@ -6,7 +6,7 @@
 
 namespace forms {
 
-/// An SVG drawing or a PNG bitmap from the program's resources, stretched to its box.
+/// An SVG drawing or a BMP bitmap from the program's resources, stretched to its box.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -15,6 +15,7 @@ public:
     Picture(QWidget *form, QStringView name, QStringView resource, TwipRect place);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
