@@ -30,7 +30,7 @@ private:
 };
 
 /// The values of `Theme`, in the order of the main menu's options.
-enum ThemeNumber : qint16 { ConceptsTheme, AlgorithmTheme, NumbersTheme };
+enum ThemeNumber : quint8 { ConceptsTheme, AlgorithmTheme, NumbersTheme };
 
 inline constexpr std::array<QStringView, 3> ThemeNames{
     u"Основные понятия",

@@ -79,7 +79,7 @@ private:
 
     void useKeyboard()
     {
-        const QString text = oneOf<QString>(
+        const auto text = oneOf<QString>(
             {u"а"_s, u"0"_s, u" "_s, u"Ж"_s, u"<b>&"_s, u"😀я"_s, u"\n\t"_s, u"ы"_s.repeated(300)});
         switch (m_random.bounded(3)) {
         case 0:

@@ -96,7 +96,7 @@ private slots:
     void registrationRepeatsUntilConfirmed_data()
     {
         QTest::addColumn<std::function<void()>>("refuse");
-        const auto row = [](const char *name, std::function<void()> refuse) {
+        const auto row = [](const char *name, const std::function<void()> &refuse) {
             QTest::newRow(name) << refuse;
         };
         row("Escape", [] { Student::press(Qt::Key_Escape); });
