@@ -17,7 +17,7 @@ constexpr Frame menuFrame{
     .exitButton = {.left = 11520, .top = 9000},
 };
 
-constexpr OptionLook themeLook{
+constexpr BoxLook themeLook{
     .font = {.face = Typeface::Serif, .points = 39, .bold = true, .italic = true},
     .fore = navy,
     .back = lavender,

@@ -98,7 +98,7 @@ TextBox *Board::addCell(const Answer &answer, int index, Square square)
     const QString name =
         answer.stored.size() == 1 ? answer.cells.toString() : itemName(answer.cells, index);
     TwipRect place = placeOf(square, m_puzzle.grid);
-    TextBoxLook look{
+    BoxLook look{
         .font = plainFont,
         .fore = index < answer.navyFrom ? windowText : navy,
         .back = m_puzzle.grid.kind == Grid::Words ? lightCyan : answer.tint,

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-OptionButton::OptionButton(QWidget *form, const Caption &caption, const OptionLook &look)
+OptionButton::OptionButton(QWidget *form, const Caption &caption, const BoxLook &look)
     : QRadioButton(caption.text.toString(), form)
 {
     setObjectName(caption.name);

@@ -14,7 +14,7 @@ QString oneCharacterOf(const QString &text, int cursor)
 
 } // namespace
 
-TextBox::TextBox(QWidget *form, QStringView name, TwipRect place, const TextBoxLook &look)
+TextBox::TextBox(QWidget *form, QStringView name, TwipRect place, const BoxLook &look)
     : QLineEdit(form)
 {
     setObjectName(name);
@@ -27,7 +27,7 @@ TextBox::TextBox(QWidget *form, QStringView name, TwipRect place, const TextBoxL
             [this] { setText(oneCharacterOf(text(), cursorPosition())); });
 }
 
-void TextBox::setLook(const TextBoxLook &look)
+void TextBox::setLook(const BoxLook &look)
 {
     m_look = look;
     setFont(look.font.toQFont());

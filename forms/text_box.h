@@ -1,19 +1,11 @@
 #pragma once
 
-#include "forms/colour.h"
-#include "forms/font.h"
+#include "forms/box_look.h"
 #include "forms/twips.h"
 
 #include <QLineEdit>
 
 namespace forms {
-
-struct TextBoxLook
-{
-    Font font{};
-    Colour fore = windowText;
-    Colour back = windowBack;
-};
 
 /// A box for one centred character. Of a longer paste it keeps the first; when full it takes no
 /// more.
@@ -22,13 +14,13 @@ class TextBox : public QLineEdit
     Q_OBJECT
 
 public:
-    TextBox(QWidget *form, QStringView name, TwipRect place, const TextBoxLook &look);
+    TextBox(QWidget *form, QStringView name, TwipRect place, const BoxLook &look);
 
-    TextBoxLook look() const { return m_look; }
-    void setLook(const TextBoxLook &look);
+    BoxLook look() const { return m_look; }
+    void setLook(const BoxLook &look);
 
 private:
-    TextBoxLook m_look;
+    BoxLook m_look;
 };
 
 } // namespace forms
