@@ -32,6 +32,11 @@ QString activeTitle()
     return xdotool({u"getactivewindow"_s, u"getwindowname"_s});
 }
 
+QString windowList()
+{
+    return run(u"wmctrl"_s, {u"-l"_s});
+}
+
 QImage photograph(const QRect &area)
 {
     return QApplication::primaryScreen()
@@ -146,6 +151,7 @@ private slots:
         type(m_name);
         pressEnter();
         QTRY_COMPARE_WITH_TIMEOUT(activeTitle(), u"Внимание!", patience);
+        QVERIFY(windowList().contains(u"Form1") && !windowList().contains(u"Form3"));
         pressEnter();
 
         QTRY_VERIFY_WITH_TIMEOUT(m_board.shows(button::next), patience);
@@ -161,7 +167,7 @@ private slots:
         m_results.click(button::menu);
 
         QTRY_VERIFY_WITH_TIMEOUT(m_menu.shows(button::next), patience);
-        QTRY_COMPARE_WITH_TIMEOUT(run(u"wmctrl"_s, {u"-l"_s}).count(u"Form"), 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(windowList().count(u"Form"), 1, patience);
         m_menu.click(button::exit);
         verifyNormalEnd();
     }
